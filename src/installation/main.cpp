@@ -1,0 +1,6 @@
+#include <utility>
+
+#include "installation/driver.h"
+#include "platform/process.h"
+
+int main() { native_libc::platform::exitProcess(std::to_underlying(native_libc::run())); }
