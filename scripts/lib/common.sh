@@ -58,9 +58,12 @@ stop_wine() {
   wineserver --wait
 }
 
-# Creates the prefix in use if need be, and keeps its server warm.
+# Starts the prefix in use and keeps its server warm. The prefix is made anew unless it was once finished with the
+# same stamp $1: Wine cannot repair one whose creation was interrupted.
 start_wine() {
+  local stamp=${1:-finished} stamp_file=$WINEPREFIX/stamp
   stop_wine
+  [[ -f $stamp_file && $(<"$stamp_file") == "$stamp" ]] || rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   # Wine's background processes keep the streams of whoever starts them, so they get none of the caller's.
   if ! { wineserver --persistent=120 && wine wineboot --init; } </dev/null >"$WINEPREFIX.log" 2>&1; then
@@ -68,6 +71,7 @@ start_wine() {
     echo "Wine did not start in $WINEPREFIX" >&2
     exit 1
   fi
+  echo "$stamp" >"$stamp_file"
 }
 
 # Where the prefix in use keeps a path of its drive C.
@@ -81,7 +85,7 @@ start_sample_machine() {
   local file
   use_prefix "$1"
   trap stop_wine EXIT
-  start_wine
+  start_wine "$(cat sample/* | cksum)"
   wine reg import sample/registry.reg >&2
   while IFS= read -r file; do
     if [[ $file == C:* ]]; then install -D --mode=644 /dev/null "$(host_path "$file")"; fi
