@@ -12,6 +12,7 @@ using platform::Purpose;
 std::optional<Error> expectedErrorOf(NtStatus status) {
   using enum NtStatus;
   switch (status) {
+    case NoSuchFile:
     case ObjectNameNotFound:
     case ObjectPathNotFound: return Error::FileNotFound;
     case NotADirectory: return Error::NotDir;

@@ -12,8 +12,8 @@
 #include "support/path.h"
 #include "support/result.h"
 
-// Read-only access to the file system by UTF-8 names. An operation fails with `FileNotFound`, `NotDir` or `NoDevice`
-// for absence, with `PathTooLong`, or else with `FileSystem`, after a report when the status was an unexpected one.
+// Read-only access to the file system through open folders. Their operations fail with `FileNotFound`, `NotDir` or
+// `NoDevice` for absence, with `PathTooLong`, or else with `FileSystem`, after a report if the status was unexpected.
 namespace native_libc {
 
 struct FileCloser {

@@ -30,5 +30,16 @@ TEST(Folder, OnlyAnUnexpectedStatusIsReported) {
   }
 }
 
+TEST(Folder, NoSuchFileIsAbsenceToAnOpenAndTheEndToAListing) {
+  SimulatedMachine machine;
+  machine.addFolder(R"(D:\)");
+  machine.failCalls(Call::LookUpInFolder, 0xC000'000F);
+  machine.failNthCall(Call::ReadEntry, 1, 0xC000'000F);
+
+  EXPECT_THAT(Folder::open(R"(D:\Kit)"), FailsWith(Error::FileNotFound));
+  EXPECT_FALSE(FolderListing::open(R"(D:\)")->next());
+  EXPECT_EQ(machine.calls(Call::ReadEntry).size(), 1U);
+}
+
 }  // namespace
 }  // namespace native_libc::test

@@ -113,8 +113,11 @@ std::expected<File*, NtStatus> openPath(const char16_t* path, Purpose purpose) {
   if (!nt_path) return std::unexpected{nt_path.error()};
 
   // A drive without a medium must give a status, not a dialog that waits for a disk.
-  SetThreadErrorMode(SEM_FAILCRITICALERRORS, nullptr);
-  return open(nullptr, *nt_path, purpose);
+  DWORD error_mode = 0;
+  SetThreadErrorMode(SEM_FAILCRITICALERRORS, &error_mode);
+  const auto file = open(nullptr, *nt_path, purpose);
+  SetThreadErrorMode(error_mode, nullptr);
+  return file;
 }
 
 std::expected<File*, NtStatus> openInFolder(File* folder, std::u16string_view name, Purpose purpose) {
