@@ -31,6 +31,7 @@ constexpr std::size_t maxSourceDirectoriesBytes = 30 * maxPathBytes;
 /// A version folder's name is ASCII, so its sub-key fits with room to spare.
 using SubkeyBuffer = std::array<char, 2 * platform::maxNameUnits>;
 
+/// Ends in a backslash, so that a version folder's name can follow directly.
 Result<OwnedString> locateVisualStudioFolder(Allocator& allocator) {
   const auto app_data = localAppDataFolder(allocator);
   if (!app_data) return passOn(app_data);

@@ -13,6 +13,9 @@
 
 namespace native_libc {
 
+/// The key that lists the installed SDKs.
+inline constexpr std::string_view installedRootsKeyPath = R"(SOFTWARE\Microsoft\Windows Kits\Installed Roots)";
+
 /// A registry key that is open for reading, until `closeKey` or the end of its scope.
 ///
 /// A key path or sub-key may have 254 UTF-16 units, a value name or hive path 16,382. A longer text fails like any

@@ -21,4 +21,12 @@ Result<OwnedString> readRootFolder(Allocator& allocator, const Registry& key, st
   return path;
 }
 
+Result<OwnedString> readSdkRoot(Allocator& allocator, const Registry& key, std::string_view value_name,
+                                TraceScope scope, Error when_unreadable) {
+  auto path = readRootFolder(allocator, key, value_name, scope, when_unreadable);
+  if (!path) return passOn(path);
+  writeTraceLine(Level::Warning, scope, "path_without_trailing_slash = {s}", *path);
+  return path;
+}
+
 }  // namespace native_libc

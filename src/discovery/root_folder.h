@@ -12,9 +12,6 @@
 
 namespace native_libc {
 
-/// The key that lists the installed SDKs.
-inline constexpr std::string_view installedRootsKeyPath = R"(SOFTWARE\Microsoft\Windows Kits\Installed Roots)";
-
 /// The folder that a text from the registry names, less one trailing backslash.
 /// Absent when the text, as read, is too long for a path or not absolute.
 std::optional<std::string_view> rootFolderOf(std::string_view text);
@@ -23,6 +20,10 @@ std::optional<std::string_view> rootFolderOf(std::string_view text);
 /// when `rootFolderOf` refuses the text, and with `when_unreadable` when there is no text.
 [[nodiscard]] Result<OwnedString> readRootFolder(Allocator& allocator, const Registry& key, std::string_view value_name,
                                                  TraceScope scope, Error when_unreadable);
+
+/// As `readRootFolder`, and the two SDK searches also trace the folder that results.
+[[nodiscard]] Result<OwnedString> readSdkRoot(Allocator& allocator, const Registry& key, std::string_view value_name,
+                                              TraceScope scope, Error when_unreadable);
 
 }  // namespace native_libc
 

@@ -4,7 +4,6 @@
 
 #include "discovery/msvc_lib_dir.h"
 #include "discovery/registry.h"
-#include "discovery/root_folder.h"
 #include "installation/trace_line.h"
 
 namespace native_libc {

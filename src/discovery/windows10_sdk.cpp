@@ -18,15 +18,6 @@ constexpr std::string_view sdkKeyPath = R"(SOFTWARE\Microsoft\Microsoft SDKs\Win
 constexpr std::string_view versionSuffix = ".0";
 constexpr std::size_t maxVersionBytes = 13;
 
-Result<OwnedString> readPath(Allocator& allocator, const Registry& key) {
-  constexpr TraceScope scope = "Windows10Sdk.find.path10";
-
-  auto path = readRootFolder(allocator, key, "InstallationFolder", scope, Error::Windows10SdkNotFound);
-  if (!path) return passOn(path);
-  writeTraceLine(Level::Warning, scope, "path_without_trailing_slash = {s}", *path);
-  return path;
-}
-
 Result<OwnedString> readVersion(Allocator& allocator, const Registry& key) {
   constexpr TraceScope scope = "Windows10Sdk.find.version10";
 
@@ -49,7 +40,8 @@ Result<Windows10Sdk> Windows10Sdk::find(Allocator& allocator) {
   const auto key = Registry::openKey(sdkKeyPath);
   if (!key) return fail(Error::Windows10SdkNotFound);
 
-  auto path = readPath(allocator, *key);
+  auto path =
+      readSdkRoot(allocator, *key, "InstallationFolder", "Windows10Sdk.find.path10", Error::Windows10SdkNotFound);
   if (!path) return passOn(path);
   writeTraceLine(Level::Warning, scope, "path = {s}", *path);
 

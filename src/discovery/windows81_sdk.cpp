@@ -13,15 +13,6 @@
 namespace native_libc {
 namespace {
 
-Result<OwnedString> readPath(Allocator& allocator, const Registry& installed_roots) {
-  constexpr TraceScope scope = "Windows81Sdk.find.path81";
-
-  auto path = readRootFolder(allocator, installed_roots, "KitsRoot81", scope, Error::Windows81SdkNotFound);
-  if (!path) return passOn(path);
-  writeTraceLine(Level::Warning, scope, "path_without_trailing_slash = {s}", *path);
-  return path;
-}
-
 Result<OwnedString> findLatestVersion(Allocator& allocator, std::string_view path) {
   constexpr TraceScope scope = "Windows81Sdk.find.version81";
 
@@ -48,7 +39,8 @@ Result<OwnedString> findLatestVersion(Allocator& allocator, std::string_view pat
 Result<Windows81Sdk> Windows81Sdk::find(Allocator& allocator, const Registry& installed_roots) {
   constexpr TraceScope scope = "Windows81Sdk.find";
 
-  auto path = readPath(allocator, installed_roots);
+  auto path =
+      readSdkRoot(allocator, installed_roots, "KitsRoot81", "Windows81Sdk.find.path81", Error::Windows81SdkNotFound);
   if (!path) return passOn(path);
   writeTraceLine(Level::Warning, scope, "path = {s}", *path);
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/process.h"
+#include "support/diagnostics.h"
 #include "support/result.h"
 #include "support/split.h"
 #include "support/writer.h"
@@ -113,7 +113,7 @@ class FixedText {
   template <class... Values>
   explicit FixedText(FormatFor<Values...> format, const Values&... values) {
     const auto text = formatInto(bytes_, format, values...);
-    if (!text) platform::abortProcess();
+    if (!text) fatalFault("a text outgrew its fixed buffer");
     size_ = text->size();
   }
 

@@ -68,12 +68,6 @@ Outcome runTool(Machine& machine, Launch launch) {
   return {.status = status, .output = contentOf(outputFile), .errors = contentOf(errorsFile)};
 }
 
-void installEverything(Machine& machine) {
-  machine.installWindows10Sdk();
-  machine.installWindows81Sdk();
-  machine.installVisualStudio2015();
-}
-
 TEST(Executable, GivesTheRightBytesAndStatusOnEachMachine) {
   using testing::AllOf;
   using testing::ContainsRegex;
@@ -142,7 +136,7 @@ TEST(Executable, GivesTheRightBytesAndStatusOnEachMachine) {
   for (const auto& [name, change, launch, status, output, errors] : cases) {
     SCOPED_TRACE(name);
     Machine machine;
-    installEverything(machine);
+    machine.installUsualProducts();
     if (change) change(machine);
 
     const Outcome outcome = runTool(machine, launch);
@@ -163,7 +157,7 @@ TEST(Executable, WritesOneLineOnABareMachine) {
 
 TEST(Executable, PassesOverFoldersWithoutAHiveAndCreatesNone) {
   Machine machine;
-  installEverything(machine);
+  machine.installUsualProducts();
   machine.installVisualStudio2022();
   machine.addFolder(machine.visualStudioFolder() + "18.0");
   machine.addFile(machine.hiveFileOf("19.0"));

@@ -38,24 +38,24 @@ class MachineBuilder {
  private:
   void change() {
     switch (input_.ConsumeIntegralInRange(0, 17)) {
-      case 0: return machine_.setValue(windows10SdkKey, "InstallationFolder", value());
-      case 1: return machine_.setValue(windows10SdkKey, "ProductVersion", value());
-      case 2: return machine_.setValue(installedOptionsKey, "OptionId.DesktopCPPx64", value());
-      case 3: return machine_.setValue(installedRootsKey, "KitsRoot81", value());
-      case 4: return machine_.setValue(vs7Key, "14.0", value());
-      case 5: return machine_.setSourceDirectories(name(), value());
-      case 6: return machine_.setVariable("VS140COMNTOOLS", text());
-      case 7: return machine_.setVariable(name(), text());
-      case 8: return machine_.addFolder(R"(C:\Kits\8.1\Lib\winv)" + name());
-      case 9: return machine_.addFolder(machine_.visualStudioFolder() + name());
-      case 10: return machine_.setAppDataFolder(name());
-      case 11: return machine_.installWindows10Sdk(name());
-      case 12: return machine_.installVisualStudio2015(name());
-      case 13: return machine_.installVisualStudio2022(name(), name());
-      case 14: return machine_.remove(name());
-      case 15: return machine_.addFile(name());
-      case 16: return machine_.returnValuesUnchecked();
-      default: return failOneCall();
+      case 0: machine_.setValue(windows10SdkKey, "InstallationFolder", value()); break;
+      case 1: machine_.setValue(windows10SdkKey, "ProductVersion", value()); break;
+      case 2: machine_.setValue(installedOptionsKey, "OptionId.DesktopCPPx64", value()); break;
+      case 3: machine_.setValue(installedRootsKey, "KitsRoot81", value()); break;
+      case 4: machine_.setValue(vs7Key, "14.0", value()); break;
+      case 5: machine_.setSourceDirectories(name(), value()); break;
+      case 6: machine_.setVariable("VS140COMNTOOLS", text()); break;
+      case 7: machine_.setVariable(name(), text()); break;
+      case 8: machine_.addFolder(R"(C:\Kits\8.1\Lib\winv)" + name()); break;
+      case 9: machine_.addFolder(machine_.visualStudioFolder() + name()); break;
+      case 10: machine_.setAppDataFolder(name()); break;
+      case 11: machine_.installWindows10Sdk(name()); break;
+      case 12: machine_.installVisualStudio2015(name()); break;
+      case 13: machine_.installVisualStudio2022(name(), name()); break;
+      case 14: machine_.remove(name()); break;
+      case 15: machine_.addFile(name()); break;
+      case 16: machine_.returnValuesUnchecked(); break;
+      default: failOneCall(); break;
     }
   }
 

@@ -7,15 +7,9 @@
 namespace native_libc::test {
 namespace {
 
-void installEverything(Machine& machine, const std::string& sdk_root = R"(C:\Kits\10)") {
-  machine.installWindows10Sdk(sdk_root);
-  machine.installWindows81Sdk();
-  machine.installVisualStudio2015();
-}
-
 TEST(Driver, BothStreamsAreWholeWhenTheSystemTakesThemInBits) {
   SimulatedMachine machine;
-  installEverything(machine);
+  machine.installUsualProducts();
   machine.acceptPerWrite(7);
 
   EXPECT_EQ(run(), ExitStatus::Success);
@@ -37,7 +31,7 @@ TEST(Driver, AFailedWriteIsNamedAndTracedFromItsOriginToMain) {
   };
   for (const auto& [code, report] : cases) {
     SimulatedMachine machine;
-    installEverything(machine);
+    machine.installUsualProducts();
     machine.failCalls(Call::WriteOutput, code);
 
     EXPECT_EQ(run(), ExitStatus::Failure);
@@ -58,7 +52,7 @@ TEST(Driver, NothingIsWrittenAfterAFailureInTheMiddleOfALongText) {
   // Three long values, and a flush before each of them and at the end.
   for (std::size_t failing_write = 1; failing_write <= 7; ++failing_write) {
     SimulatedMachine machine;
-    installEverything(machine, sdk_root);
+    machine.installUsualProducts(sdk_root);
     machine.failNthCall(Call::WriteOutput, failing_write, 109);
 
     EXPECT_EQ(run(), ExitStatus::Failure);

@@ -12,9 +12,7 @@ enum class Route : std::uint8_t { PrivateRegistry, Variable, Vs7Key };
 
 /// Every later route would succeed too, so that a failure which is wrongly taken for absence shows as a success.
 void install(Machine& machine, Route route) {
-  machine.installWindows10Sdk();
-  machine.installWindows81Sdk();
-  machine.installVisualStudio2015();
+  machine.installUsualProducts();
   if (route != Route::Vs7Key) machine.setVariable("VS140COMNTOOLS", R"(C:\VS14\Common7\Tools\)");
   if (route != Route::PrivateRegistry) return;
 

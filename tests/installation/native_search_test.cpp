@@ -14,11 +14,7 @@ const std::string bareKernel32Of81 = R"(C:\Kits\8.1\Lib\6.3\um\x64)";
 const std::string kernel32Of81 = R"(C:\Kits\8.1\Lib\winv6.3\um\x64)";
 
 struct FullMachine : SimulatedMachine {
-  FullMachine() {
-    installWindows10Sdk();
-    installWindows81Sdk();
-    installVisualStudio2015();
-  }
+  FullMachine() { installUsualProducts(); }
 
   /// One field of the record, or the name of the search's error.
   std::string detect(std::optional<OwnedString> NativeLibc::* field = &NativeLibc::kernel32_lib_dir) {

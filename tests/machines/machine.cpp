@@ -82,4 +82,10 @@ void Machine::installVisualStudio2022(const std::string& toolset, const std::str
   addFile(toolset + R"(\lib\x64\vcruntime.lib)");
 }
 
+void Machine::installUsualProducts(const std::string& windows10_root) {
+  installWindows10Sdk(windows10_root);
+  installWindows81Sdk();
+  installVisualStudio2015();
+}
+
 }  // namespace native_libc::test

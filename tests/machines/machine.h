@@ -72,6 +72,9 @@ class Machine {
   void installVisualStudio2022(const std::string& toolset = R"(C:\VS17\MSVC)",
                                const std::string& vs_version = "17.0_abcdef12");
 
+  /// Both SDKs and Visual Studio 2015.
+  void installUsualProducts(const std::string& windows10_root = R"(C:\Kits\10)");
+
  private:
   Allocator allocator_;
 };
