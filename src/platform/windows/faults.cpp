@@ -75,6 +75,9 @@ bool unwindFrame(CONTEXT& context) {
 }
 
 StackTrace walkStack(CONTEXT context) {
+  // A fault's flags may announce extended state behind the structure, which this copy does not have.
+  context.ContextFlags &= CONTEXT_ALL;
+
   StackTrace trace;
   for (std::uintptr_t& address : trace.addresses) {
     address = context.Rip;
