@@ -22,8 +22,9 @@ std::vector<std::string> list(SimulatedMachine& machine, std::optional<std::stri
 
 TEST(VersionListing, TracesEachFolderAsFarAsItGets) {
   SimulatedMachine machine;
-  addFolders(machine, {"winv10.0", "WINV7.0", "winv", "winv8" + loneSurrogate, "winv6.3"});
+  // Listed in the order of their making, so the folders are only reached by reading on past the file.
   machine.addFile(R"(C:\Lib\winv9.0)");
+  addFolders(machine, {"winv10.0", "WINV7.0", "winv", "winv8" + loneSurrogate, "winv6.3"});
 
   EXPECT_THAT(list(machine, "winv"), ElementsAre("6.3", "10.0"));
   EXPECT_EQ(machine.errors(),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/expected_text.h"
 #include "checks/sound_run.h"
 #include "machines/simulated_machine.h"
 
@@ -69,8 +70,14 @@ void sweep(Route route) {
       EXPECT_GT(n, 100U);
       return;
     }
-    EXPECT_EQ(outcome, outcomeAfter(*injected))
-        << "call " << n << " on '" << injected->subject << "' failed after " << injected->latest_trace_line;
+    SCOPED_TRACE(testing::Message{} << "call " << n << " on '" << injected->subject << "' failed after "
+                                    << injected->latest_trace_line);
+    EXPECT_EQ(outcome, outcomeAfter(*injected));
+
+    // Losing a useless version folder must leave the last one its turn, and not hand the search to a later route.
+    if (injected->latest_trace_line.contains("vs_version = 9.")) {
+      EXPECT_EQ(machine.output(), installationText(foldersWithVisualStudio2022()));
+    }
   }
 }
 
